@@ -15,6 +15,8 @@
 #include <optional>
 
 namespace quillon::test {
+
+using namespace Qt::StringLiterals;
 namespace {
 
 using ::testing::ElementsAre;
@@ -24,10 +26,7 @@ using ::testing::StartsWith;
 class ExternalIPAddressTest : public ::testing::Test
 {
 protected:
-    ExternalIPAddressTest()
-    {
-        settings.set(keys::externalIPAddress, QStringLiteral("198.51.100.1"));
-    }
+    ExternalIPAddressTest() { settings.set(keys::externalIPAddress, u"198.51.100.1"_s); }
 
     /// The service answers so, the address is asked for, and the answer arrives.
     void ask(const QByteArray &body, int status = 200)
@@ -45,20 +44,20 @@ protected:
                                  : std::to_string(lines.size()) + " lines";
     }
 
-    const QUrl question{QStringLiteral("https://address.example/?format=json")};
-    const QString unknown = QStringLiteral("Unknown...");
+    const QUrl question{u"https://address.example/?format=json"_s};
+    const QString unknown = u"Unknown..."_s;
     LogCapture log;
     FakeScheduler scheduler;
     FakeSettingsStore settings{scheduler};
     FakeHttpClient web{scheduler};
     std::optional<ExternalIPAddress> address{
-        std::in_place, web, settings, QUrl(QStringLiteral("https://address.example"))};
+        std::in_place, web, settings, QUrl(u"https://address.example"_s)};
 };
 
 TEST_F(ExternalIPAddressTest, KeepsTheAddressThatTheServiceNames)
 {
     ask(R"({"ip":"203.0.113.7"})");
-    EXPECT_EQ(stored(), QStringLiteral("203.0.113.7"));
+    EXPECT_EQ(stored(), u"203.0.113.7"_s);
     EXPECT_THAT(web.requests(), ElementsAre(question));
     EXPECT_THAT(LogCapture::taken(), IsEmpty());
 }
@@ -67,17 +66,15 @@ TEST_F(ExternalIPAddressTest, FlushesTheSettingsAfterTheAddress)
 {
     settings.clearJournal();
     ask(R"({"ip":"203.0.113.7"})");
-    EXPECT_EQ(settings.journal(),
-        QStringList({QStringLiteral("set externalIPAddress"), QStringLiteral("synchronize")}));
+    EXPECT_EQ(settings.journal(), QStringList({u"set externalIPAddress"_s, u"synchronize"_s}));
 }
 
 TEST_F(ExternalIPAddressTest, AsksTheRootOfTheServiceOnly)
 {
-    address.emplace(web, settings,
-        QUrl(QStringLiteral("https://somebody:secret@address.example:8443/other?query=1#part")));
+    address.emplace(
+        web, settings, QUrl(u"https://somebody:secret@address.example:8443/other?query=1#part"_s));
     address->updateExternalIPAddress(true);
-    EXPECT_THAT(web.requests(),
-        ElementsAre(QUrl(QStringLiteral("https://address.example:8443/?format=json"))));
+    EXPECT_THAT(web.requests(), ElementsAre(QUrl(u"https://address.example:8443/?format=json"_s)));
 }
 
 TEST_F(ExternalIPAddressTest, IsNotFetchedUnaskedWhileTheSettingIsOff)
@@ -93,7 +90,7 @@ TEST_F(ExternalIPAddressTest, IsFetchedWhenThePersonAsksThoughTheSettingIsOff)
 {
     settings.setBool(keys::shouldUpdateExternalIP, false);
     ask(R"({"ip":"203.0.113.7"})");
-    EXPECT_EQ(stored(), QStringLiteral("203.0.113.7"));
+    EXPECT_EQ(stored(), u"203.0.113.7"_s);
 }
 
 TEST_F(ExternalIPAddressTest, IsFetchedUnaskedWhileTheSettingIsOn)
@@ -102,7 +99,7 @@ TEST_F(ExternalIPAddressTest, IsFetchedUnaskedWhileTheSettingIsOn)
     web.serve(question, R"({"ip":"203.0.113.7"})");
     address->updateExternalIPAddress(false);
     scheduler.runPending();
-    EXPECT_EQ(stored(), QStringLiteral("203.0.113.7"));
+    EXPECT_EQ(stored(), u"203.0.113.7"_s);
 }
 
 TEST_F(ExternalIPAddressTest, ReadsTheSettingAnewEachTime)
@@ -116,11 +113,11 @@ TEST_F(ExternalIPAddressTest, ReadsTheSettingAnewEachTime)
 
 TEST_F(ExternalIPAddressTest, AFailedTransferLeavesTheAddressInPlace)
 {
-    web.refuse(question, {httpErrorDomain, 1, QStringLiteral("Connection refused")});
+    web.refuse(question, {httpErrorDomain, 1, u"Connection refused"_s});
     settings.clearJournal();
     address->updateExternalIPAddress(true);
     scheduler.runPending();
-    EXPECT_EQ(stored(), QStringLiteral("198.51.100.1"));
+    EXPECT_EQ(stored(), u"198.51.100.1"_s);
     EXPECT_THAT(settings.journal(), IsEmpty());
     EXPECT_EQ(loggedOnce(),
         "quillon.networks: Error making API request: Connection refused (HttpErrorDomain 1)");
@@ -129,7 +126,7 @@ TEST_F(ExternalIPAddressTest, AFailedTransferLeavesTheAddressInPlace)
 TEST_F(ExternalIPAddressTest, AnAnswerBeyondAllMeasureIsAFailedTransfer)
 {
     ask(QByteArray("{\"ip\":\"203.0.113.7\",\"more\":\"") + QByteArray(100'000, 'x') + "\"}");
-    EXPECT_EQ(stored(), QStringLiteral("198.51.100.1"));
+    EXPECT_EQ(stored(), u"198.51.100.1"_s);
     EXPECT_THAT(loggedOnce(), StartsWith("quillon.networks: Error making API request: "));
 }
 
@@ -141,14 +138,14 @@ TEST_F(ExternalIPAddressTest, AnAnswerCutShortIsAFailedTransfer)
     web.serve(question, page);
     address->updateExternalIPAddress(true);
     scheduler.runPending();
-    EXPECT_EQ(stored(), QStringLiteral("198.51.100.1"));
+    EXPECT_EQ(stored(), u"198.51.100.1"_s);
     EXPECT_THAT(loggedOnce(), StartsWith("quillon.networks: Error making API request: "));
 }
 
 TEST_F(ExternalIPAddressTest, ABadStatusMakesTheAddressUnknownWhateverTheBodySays)
 {
     for (const int status : {503, 404, 500, 204, 201, 304}) {
-        settings.set(keys::externalIPAddress, QStringLiteral("198.51.100.1"));
+        settings.set(keys::externalIPAddress, u"198.51.100.1"_s);
         ask(R"({"ip":"203.0.113.7"})", status);
         EXPECT_EQ(stored(), unknown) << status;
         EXPECT_EQ(loggedOnce(), "quillon.networks: HTTP Error: " + std::to_string(status));
@@ -160,7 +157,7 @@ TEST_F(ExternalIPAddressTest, WhatIsNotJSONMakesTheAddressUnknown)
     for (const QByteArray body :
         {"", "203.0.113.7", "<html>", R"({"ip":"203.0.113.7")", R"({"ip":"203.0.113.7"} more)",
             "\"203.0.113.7\"", "null", "7", "{\"ip\":\"\xff\xfe\"}"}) {
-        settings.set(keys::externalIPAddress, QStringLiteral("198.51.100.1"));
+        settings.set(keys::externalIPAddress, u"198.51.100.1"_s);
         ask(body);
         EXPECT_EQ(stored(), unknown) << body.toStdString();
         EXPECT_THAT(loggedOnce(), StartsWith("quillon.networks: Error parsing JSON: "));
@@ -185,7 +182,7 @@ TEST_F(ExternalIPAddressTest, AnObjectWithoutAnAddressRemovesTheStoredOne)
 {
     for (const QByteArray body :
         {"{}", R"({"IP":"203.0.113.7"})", R"({"address":{"ip":"203.0.113.7"}})"}) {
-        settings.set(keys::externalIPAddress, QStringLiteral("198.51.100.1"));
+        settings.set(keys::externalIPAddress, u"198.51.100.1"_s);
         ask(body);
         EXPECT_FALSE(stored().isValid()) << body.toStdString();
     }
@@ -196,7 +193,7 @@ TEST_F(ExternalIPAddressTest, AnAddressThatIsNoTextCountsAsAbsent)
 {
     for (const QByteArray body : {R"({"ip":null})", R"({"ip":7})", R"({"ip":true})",
              R"({"ip":["203.0.113.7"]})", R"({"ip":{"ip":"203.0.113.7"}})"}) {
-        settings.set(keys::externalIPAddress, QStringLiteral("198.51.100.1"));
+        settings.set(keys::externalIPAddress, u"198.51.100.1"_s);
         ask(body);
         EXPECT_FALSE(stored().isValid()) << body.toStdString();
     }
@@ -208,7 +205,7 @@ TEST_F(ExternalIPAddressTest, ATextThatIsNoAddressIsNeitherShownNorLogged)
     for (const QByteArray text :
         {"", "you", "203.0.113", "203.0.113.7.9", "203.0.113.256", "203.0.113.07", "203.0.113.7\\n",
             " 203.0.113.7", "203.0.113.7 <b>", "1", "fe80", ":", "%@"}) {
-        settings.set(keys::externalIPAddress, QStringLiteral("198.51.100.1"));
+        settings.set(keys::externalIPAddress, u"198.51.100.1"_s);
         ask("{\"ip\":\"" + text + "\"}");
         EXPECT_EQ(stored(), unknown) << text.toStdString();
         EXPECT_EQ(loggedOnce(), line) << text.toStdString();
@@ -239,11 +236,11 @@ TEST_F(ExternalIPAddressTest, TheLastAnswerToArriveWins)
     web.deliver(second, R"({"ip":"203.0.113.2"})");
     web.finish(second);
     scheduler.runPending();
-    EXPECT_EQ(stored(), QStringLiteral("203.0.113.2"));
+    EXPECT_EQ(stored(), u"203.0.113.2"_s);
     web.deliver(first, R"({"ip":"203.0.113.1"})");
     web.finish(first);
     scheduler.runPending();
-    EXPECT_EQ(stored(), QStringLiteral("203.0.113.1"));
+    EXPECT_EQ(stored(), u"203.0.113.1"_s);
 }
 
 TEST_F(ExternalIPAddressTest, IsNotWaitedFor)
@@ -253,11 +250,11 @@ TEST_F(ExternalIPAddressTest, IsNotWaitedFor)
     page.delay = std::chrono::minutes(10);
     web.serve(question, page);
     address->updateExternalIPAddress(true);
-    EXPECT_EQ(stored(), QStringLiteral("198.51.100.1"));
+    EXPECT_EQ(stored(), u"198.51.100.1"_s);
     scheduler.advance(std::chrono::minutes(9));
-    EXPECT_EQ(stored(), QStringLiteral("198.51.100.1"));
+    EXPECT_EQ(stored(), u"198.51.100.1"_s);
     scheduler.advance(std::chrono::minutes(2));
-    EXPECT_EQ(stored(), QStringLiteral("203.0.113.7"));
+    EXPECT_EQ(stored(), u"203.0.113.7"_s);
 }
 
 TEST_F(ExternalIPAddressTest, AnAnswerAfterItsEndChangesNothing)
@@ -266,15 +263,15 @@ TEST_F(ExternalIPAddressTest, AnAnswerAfterItsEndChangesNothing)
     address->updateExternalIPAddress(true);
     address.reset();
     scheduler.runPending();
-    EXPECT_EQ(stored(), QStringLiteral("198.51.100.1"));
+    EXPECT_EQ(stored(), u"198.51.100.1"_s);
 }
 
 TEST_F(ExternalIPAddressTest, SavingStoresAnyTextAndNoTextRemovesIt)
 {
-    address->saveExternalIPAddress(QStringLiteral("any text"));
-    EXPECT_EQ(stored(), QStringLiteral("any text"));
-    address->saveExternalIPAddress(QStringLiteral(""));
-    EXPECT_EQ(stored(), QVariant(QString(QLatin1String(""))));
+    address->saveExternalIPAddress(u"any text"_s);
+    EXPECT_EQ(stored(), u"any text"_s);
+    address->saveExternalIPAddress(u""_s);
+    EXPECT_EQ(stored(), QVariant(QString(""_L1)));
     address->saveExternalIPAddress(QString());
     EXPECT_FALSE(stored().isValid());
 }
@@ -286,8 +283,7 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *text, const char *, int) const override
     {
-        return QLatin1String(text) == QLatin1String("Unknown...") ? QStringLiteral("Unbekannt ...")
-                                                                  : QString();
+        return QLatin1String(text) == "Unknown..."_L1 ? u"Unbekannt ..."_s : QString();
     }
 };
 
@@ -297,7 +293,7 @@ TEST_F(ExternalIPAddressTest, TheUnknownIsNamedInTheLanguageOfTheUser)
     QCoreApplication::installTranslator(&language);
     ask("[]");
     QCoreApplication::removeTranslator(&language);
-    EXPECT_EQ(stored(), QStringLiteral("Unbekannt ..."));
+    EXPECT_EQ(stored(), u"Unbekannt ..."_s);
 }
 
 } // namespace
